@@ -1,0 +1,1 @@
+#include <brask/Brask.h>
