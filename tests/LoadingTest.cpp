@@ -65,4 +65,36 @@ TEST_F(Loading, LoadsInitialisesAndUnloads)
     EXPECT_EQ(takeCalls(), Lines{});
 }
 
+TEST_F(Loading, JobsLogWithTheErrorFileIdOfTheMoment)
+{
+    Library library;
+    const auto init = FIND(library, HvBraskInit);
+    const auto job = FIND(library, QxBrask2xCalcTpath);
+
+    int loggedId = 0;
+    host.HvErrLogFmt = [&](int fileId, auto...) { return loggedId = fileId; };
+    engine.getToolpathRecords = [](auto...) { return -1; };
+    const auto idLoggedByAJob = [&] {
+        const VoluMill2xData operation{};
+        MotionRecord* motions = nullptr;
+        int count = 0;
+        EXPECT_EQ(job(&operation, nullptr, 0, nullptr, 0, &motions, &count, nullptr, nullptr), 0);
+        HvMemFree(reinterpret_cast<void**>(&motions));
+        return loggedId;
+    };
+    EXPECT_EQ(idLoggedByAJob(), -1);
+
+    int nextId = 10;
+    host.HvErrLoadFile = host.HvMsgLoadFile = [&](const char*, int* fileId) {
+        *fileId = nextId++;
+        return 0;
+    };
+    EXPECT_EQ(init(), 0);
+    EXPECT_EQ(idLoggedByAJob(), 10);
+
+    host.HvMsgLoadFile = [](auto...) { return 1; };
+    EXPECT_EQ(init(), 1);
+    EXPECT_EQ(idLoggedByAJob(), 12);
+}
+
 } // namespace

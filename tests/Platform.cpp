@@ -1,15 +1,5 @@
 #include "Platform.h"
 
-#include <charconv>
-
-std::string show(double value)
-{
-    char buffer[32] = {};
-    std::to_chars(std::begin(buffer), std::end(buffer), value);
-    const std::string text = buffer;
-    return text.find_first_not_of("-0123456789") == std::string::npos ? text + ".0" : text;
-}
-
 namespace {
 
 template <typename T>
@@ -18,9 +8,7 @@ void appendArgument(std::string& list, const T& argument)
     const std::string separator = list.empty() ? "" : ", ";
     if constexpr (std::is_same_v<T, bool>) {
         list += separator + (argument ? "true" : "false");
-    } else if constexpr (std::is_same_v<T, int>) {
-        list += separator + std::to_string(argument);
-    } else if constexpr (std::is_same_v<T, double>) {
+    } else if constexpr (std::is_arithmetic_v<T>) {
         list += separator + show(argument);
     } else if constexpr (std::is_same_v<T, const char*>) {
         list += separator + "'" + argument + "'";
@@ -36,7 +24,9 @@ void Platform::watch(const char* name, Function& entry, const Function& answer)
         std::string list;
         (appendArgument(list, arguments), ...);
         calls_.push_back(name + ("(" + list + ")"));
-        beforeAnswer(calls_.size() - 1);
+        if (calls_.size() == failingCall) {
+            standin::throwEngineFault();
+        }
         return answer(arguments...);
     };
 }

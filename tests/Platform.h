@@ -1,18 +1,11 @@
 #pragma once
 
+#include "Show.h"
+
 #include <brask/Brask.h>
 #include <standin/Controls.h>
 
 #include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-using Lines = std::vector<std::string>;
-
-// The shortest text that gives the same double back. It always has a point or a letter in it, so
-// that it can't be mistaken for an int.
-std::string show(double value);
 
 // Stands between the library and its platform. It writes down every call, then lets `host`,
 // `engine` or `dialog` answer. Those start out with the stand-ins' own answers.
@@ -29,8 +22,8 @@ protected:
     standin::Engine engine = standin::engine();
     standin::Dialog dialog = standin::dialog();
 
-    // Runs before each answer, with the number of calls written down before this one.
-    std::function<void(std::size_t)> beforeAnswer = [](std::size_t) {};
+    // Which call since takeCalls, counted from 1, ends in an exception from the engine's library.
+    std::size_t failingCall = 0;
 
 private:
     template <typename Function>

@@ -14,11 +14,14 @@
 #include "Records.h"
 
 #if !defined(_WIN32)
-#define BRASK_EXPORT(result) __attribute__((visibility("default"))) result
+#define BRASK_API __attribute__((visibility("default")))
+#define BRASK_CALL
 #elif defined(Brask_EXPORTS)
-#define BRASK_EXPORT(result) __declspec(dllexport) result __cdecl
+#define BRASK_API __declspec(dllexport)
+#define BRASK_CALL __cdecl
 #else
-#define BRASK_EXPORT(result) __declspec(dllimport) result __cdecl
+#define BRASK_API __declspec(dllimport)
+#define BRASK_CALL __cdecl
 #endif
 
 #ifdef __cplusplus
@@ -28,7 +31,43 @@ extern "C" {
 /* Has the host core load "Brask.ALERT" and then "Brask.MSG"; fails at the first that it can't.
  * Call it before the first job, which would otherwise log with the file id -1. Each call loads
  * the files anew. When only the second fails, the first stays in use. */
-BRASK_EXPORT(int) HvBraskInit(void);
+BRASK_API int BRASK_CALL HvBraskInit(void);
+
+/* ---- Toolpath jobs ---------------------------------------------------------------------------
+ *
+ * A job submits its input to the engine, shows the engine's progress dialog until that returns,
+ * and then writes its outputs in this order:
+ *
+ *   *minimumToolLength   3-axis only, and only for BRASK_COLLISION_REPORT_TOOL_LENGTH
+ *   *holeCount           only for BRASK_PLUNGE_PRE_DRILL
+ *   *holes               only for BRASK_PLUNGE_PRE_DRILL, and only when there is a hole
+ *   *motionCount         always
+ *   *motions             always: a block is allocated even for 0 records
+ *
+ * An output that the run doesn't produce is left untouched, and its pointer may be null. Before
+ * the motions, the job creates or empties "records_debug.nc" in the current directory, if it can.
+ *
+ * Ownership. The inputs are only read. Both arrays come from HvMemAlloc and are the host's from
+ * that moment, even if the job then fails: set both pointers to null before the call, and give
+ * whichever is no longer null to HvMemFree after it, whatever the result.
+ *
+ * Failure. A bad input, or a dialog that reports a failure, gives 1 with no output written. A
+ * later failure leaves the outputs written so far. Each count is stored before its array is
+ * allocated, so after a 1 a count does not mean that there is an array.
+ *
+ * CAUTION. When the engine fails to hand over its toolpath, the job logs message 1023 with the
+ * engine's text and goes on. After that message, a result of 0 may come with an empty or
+ * incomplete toolpath.
+ *
+ * A boundary list whose count is 0 or less is not read and may be null. An unknown segment type
+ * or a degenerate arc in one fails the job. */
+
+/* Runs a 2-axis job on the part's and the material's boundaries. */
+BRASK_API int BRASK_CALL QxBrask2xCalcTpath(const VoluMill2xData* operation,
+                                            const BoundaryCurveRecord* part, int partCount,
+                                            const BoundaryCurveRecord* material, int materialCount,
+                                            MotionRecord** motions, int* motionCount,
+                                            PreDrilledHoleRecord** holes, int* holeCount);
 
 #ifdef __cplusplus
 }
