@@ -38,16 +38,25 @@ Job::Job()
         input2d = input;
         return jobId;
     };
+    engine.submitVoluMill3dJob = [this](const auto& input) {
+        input3d = input;
+        return jobId;
+    };
     engine.getToolpathRecords = [this](int, auto* records, bool) {
         *records = toolpath;
         return fetchResult;
     };
-    // The engine's result for the holes has no known meaning, so even -1 must change nothing.
+    // The results of these two have no known meaning, so even -1 must change nothing.
+    engine.getMinimumToolLengthForHolder = [this](int, double* length, bool) {
+        *length = toolLength;
+        return -1;
+    };
     engine.getPreDrilledHoles = [this](int, auto* destination, auto*, bool) {
         *destination = holes;
         return -1;
     };
 
+    operation3x.pointArrayLength = 0;
     HvBraskInit();
     startAfresh();
 }
@@ -65,4 +74,12 @@ int Job::run2x(const std::vector<BoundaryCurveRecord>& part,
     return QxBrask2xCalcTpath(&operation2x, part.data(), static_cast<int>(part.size()),
                               material.data(), static_cast<int>(material.size()), &out.motions,
                               &out.motionCount, &out.holes, &out.holeCount);
+}
+
+int Job::run3x(const Paths& paths, const std::vector<BoundaryCurveRecord>& boundaries)
+{
+    startAfresh();
+    return QxBrask3xCalcTpath(&operation3x, paths[0], paths[1], paths[2], paths[3], paths[4],
+                              static_cast<int>(boundaries.size()), boundaries.data(), &out.motions,
+                              &out.motionCount, &out.toolLength, &out.holes, &out.holeCount);
 }

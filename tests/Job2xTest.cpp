@@ -109,9 +109,7 @@ TEST_F(Job2x, ANullPointerFailsOnlyWhereTheRunWouldUseIt)
 {
     const auto curve = line(0, 0, 1, 1);
     const auto runWithNullAt = [&](int position, int count) {
-        const auto unless = [&](int own, auto* pointer) {
-            return own == position ? nullptr : pointer;
-        };
+        const NullAt unless{position};
         return QxBrask2xCalcTpath(unless(1, &operation2x), unless(2, &curve), count,
                                   unless(4, &curve), count, unless(6, &out.motions),
                                   unless(7, &out.motionCount), unless(8, &out.holes),

@@ -60,7 +60,7 @@ Platform::Platform()
 
 Platform::~Platform()
 {
-    standin::hostCore() = ownHost_;
-    standin::engine() = ownEngine_;
-    standin::dialog() = ownDialog_;
+    standin::hostCore() = ownHost;
+    standin::engine() = ownEngine;
+    standin::dialog() = ownDialog;
 }

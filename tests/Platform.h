@@ -18,9 +18,13 @@ protected:
     // flags and texts that go in are shown.
     Lines takeCalls() { return std::exchange(calls_, {}); }
 
-    standin::HostCore host = standin::hostCore();
-    standin::Engine engine = standin::engine();
-    standin::Dialog dialog = standin::dialog();
+    const standin::HostCore ownHost = standin::hostCore();
+    const standin::Engine ownEngine = standin::engine();
+    const standin::Dialog ownDialog = standin::dialog();
+
+    standin::HostCore host = ownHost;
+    standin::Engine engine = ownEngine;
+    standin::Dialog dialog = ownDialog;
 
     // Which call since takeCalls, counted from 1, ends in an exception from the engine's library.
     std::size_t failingCall = 0;
@@ -30,7 +34,4 @@ private:
     void watch(const char* name, Function& entry, const Function& answer);
 
     Lines calls_;
-    standin::HostCore ownHost_ = host;
-    standin::Engine ownEngine_ = engine;
-    standin::Dialog ownDialog_ = dialog;
 };

@@ -69,6 +69,56 @@ BRASK_API int BRASK_CALL QxBrask2xCalcTpath(const VoluMill2xData* operation,
                                             MotionRecord** motions, int* motionCount,
                                             PreDrilledHoleRecord** holes, int* holeCount);
 
+/* Runs a 3-axis job on meshes from binary STL files. Mind that the boundary count comes before
+ * its list here.
+ *
+ * No path may be null, but each may be "". That gives an empty part mesh, the operation's stock
+ * box in place of a stock mesh, or no extra mesh. The extra files are joined into one mesh.
+ * A file that is missing, unreadable, a text STL or cut short fails the job before anything is
+ * submitted; a file of 0 bytes holds no facets. The part file stays open until the call returns.
+ * The operation's point array may be null only when its length is below 2. */
+BRASK_API int BRASK_CALL QxBrask3xCalcTpath(
+    const VoluMill3xData* operation, const char* partPath, const char* stockPath,
+    const char* extraPath1, const char* extraPath2, const char* extraPath3, int boundaryCount,
+    const BoundaryCurveRecord* boundaries, MotionRecord** motions, int* motionCount,
+    double* minimumToolLength, PreDrilledHoleRecord** holes, int* holeCount);
+
+/* Frees the operation's point array, which the host allocated, through HvMemFree. A null record
+ * is ignored. `pointArrayLength` stays as it was: reset it before the record is used again. */
+BRASK_API void BRASK_CALL QxVoluMill3xDataPurge(VoluMill3xData* operation);
+
+/* ---- Calculations and conversions ------------------------------------------------------------
+ *
+ * Each makes one engine call, allocates nothing for the host and needs no HvBraskInit. A null
+ * pointer gives 1 with nothing written; an exception gives 1 with whatever was written before it.
+ * A result that the engine doesn't supply keeps its old value, and the call still gives 0.
+ *
+ * Only the host and the engine know what `flag`, `value` and `units` mean. A flag reaches the
+ * engine as true when it is not 0; everything else reaches it unchanged and unchecked. */
+
+/* Has the engine write the record's seven results from its three inputs. */
+BRASK_API int BRASK_CALL QxBraskCalcMachineParms(int flag, MachineParmsRecord* record);
+
+/* Writes each field of `*output` for which the engine gives a value of the field's type. */
+BRASK_API int BRASK_CALL QxBraskComputeCuttingParameters(int units, const CuttingParamsInput* input,
+                                                         CuttingParamsOutput* output);
+
+/* Has the engine write the surface speed for a spindle speed. */
+BRASK_API int BRASK_CALL QxBraskCnvtSpindleSpd2SrfSpd(int flag, int spindleSpeed, double value,
+                                                      double* surfaceSpeed);
+
+/* Has the engine write the spindle speed for a surface speed. */
+BRASK_API int BRASK_CALL QxBraskCnvtSrfSpd2SpindleSpd(int flag, double surfaceSpeed, double value,
+                                                      int* spindleSpeed);
+
+/* Has the engine write the feed per tooth for a feedrate and a spindle speed. */
+BRASK_API int BRASK_CALL QxBraskCnvtFdSpindleSpd2FeedPerTooth(double feedrate, int spindleSpeed,
+                                                              int value, double* feedPerTooth);
+
+/* Has the engine write the spindle speed for a feedrate and a feed per tooth. */
+BRASK_API int BRASK_CALL QxBraskCnvtFdFeedPerTooth2SpindleSpd(double feedrate, double feedPerTooth,
+                                                              int value, int* spindleSpeed);
+
 #ifdef __cplusplus
 }
 #endif
