@@ -174,6 +174,18 @@ TEST_F(Job3x, AnyMeshThatCannotBeReadFailsBeforeAnythingIsSubmitted)
     }
 }
 
+TEST_F(Job3x, AFileCutAtAnyLengthFailsOrGivesAllItsFacets)
+{
+    const auto whole = stlBytes(3, 0, "solid part");
+    for (std::size_t length = 1; length <= whole.size(); ++length) {
+        const int status = run3x({writeFile("cut.stl", whole.substr(0, length)), "", "", "", ""});
+        EXPECT_EQ(status, length < 232 ? 1 : 0) << length << " bytes";
+        if (status == 0) {
+            EXPECT_TRUE(holds(input3d.partMesh, 3));
+        }
+    }
+}
+
 TEST_F(Job3x, ABadBoundaryFailsBeforeAnythingIsSubmitted)
 {
     EXPECT_EQ(run3x(noPaths, {line(0, 0, 1, 1), arc(1, 1, {0, 0}, {1, 0}, {1, 0})}), 1);
