@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -103,7 +104,7 @@ void readStl(benchmark::State& state)
         std::ifstream file("mesh.stl", std::ios::binary);
         boost::shared_ptr<exchange::Mesh> mesh;
         if (!brask::readBinaryStl(file, mesh, true) || mesh->facets.size() != count) {
-            state.SkipWithError("the mesh is incomplete");
+            throw std::logic_error("the mesh is incomplete");
         }
         return mesh;
     };
@@ -152,7 +153,7 @@ void deliverToolpath(benchmark::State& state)
         int motionCount = 0;
         brask::deliverJobResults(1, 0, 0, brask::noToolLength, {&motions, &motionCount}, {}, "");
         if (motionCount != state.range()) {
-            state.SkipWithError("the toolpath is incomplete");
+            throw std::logic_error("the toolpath is incomplete");
         }
         return std::shared_ptr<void>(motions, [](void* block) { HvMemFree(&block); });
     };

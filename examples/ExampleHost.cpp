@@ -152,6 +152,7 @@ const char* writeTetrahedron(const char* path)
         }
         file.write(zeros, 2);
     }
+    check(file.flush() ? 0 : 1, "writing the mesh");
     return path;
 }
 

@@ -49,11 +49,13 @@ BRASK_API int BRASK_CALL HvBraskInit(void);
  *
  * Ownership. The inputs are only read. Both arrays come from HvMemAlloc and are the host's from
  * that moment, even if the job then fails: set both pointers to null before the call, and give
- * whichever is no longer null to HvMemFree after it, whatever the result.
+ * whichever is no longer null to HvMemFree after it, whatever the result. (A pointer whose
+ * allocation failed holds whatever HvMemAlloc left in it.)
  *
  * Failure. A bad input, or a dialog that reports a failure, gives 1 with no output written. A
- * later failure leaves the outputs written so far. Each count is stored before its array is
- * allocated, so after a 1 a count does not mean that there is an array.
+ * later failure, such as a failed allocation or a null pointer for an output, leaves the outputs
+ * written so far. Each count is stored before its array is allocated, so after a 1 a count does
+ * not mean that there is an array. The dialog may have Brask log message 1, as it sees fit.
  *
  * CAUTION. When the engine fails to hand over its toolpath, the job logs message 1023 with the
  * engine's text and goes on. After that message, a result of 0 may come with an empty or

@@ -215,7 +215,8 @@ BRASK_SIZE(VoluMill3xData, 352 + BRASK_SHIFT);
 enum { BRASK_SEGMENT_LINE = 0, BRASK_SEGMENT_ARC_CW = 1, BRASK_SEGMENT_ARC_CCW = 2 };
 
 /* A line or an arc. An arc's radius is the distance from its centre to its start; its end gives
- * only a direction. An arc that ends within 1e-8 radians of its start fails the job. */
+ * only a direction. An arc whose start and end angles lie within 1e-8 radians fails the job:
+ * give a closed circle as a BoundaryCircle. */
 typedef struct BoundarySegment {
     int32_t isFullCircle; /* 0 */
     uint8_t reserved04[4];
